@@ -7,6 +7,7 @@
 #include "OnceFlag.h"
 #include "PluginExports.h"
 #include "SmartPtr.h"
+#include "TesselImpl.h"
 
 // The host cannot catch an exception of this compiler, so every way in that can meet one turns it
 // into a result.
@@ -21,6 +22,11 @@ constinit Base::COnceFlag g_plugin_once;
 CPluginC* g_plugin;
 
 void CreatePluginInstance() { g_plugin = CPluginC::Creator::Create(); }
+
+constinit Base::COnceFlag g_tessel_impl_once;
+TesselImpl* g_tessel_impl;
+
+void CreateTesselInstance() { g_tessel_impl = TesselImpl::Creator::Create(); }
 
 }  // namespace
 
@@ -58,8 +64,30 @@ bool CPluginC::InitLogMoudle() try {
     return false;
 }
 
-int32_t CPluginC::PluginQueryObject(const GUID&, void**) {
-    return kZelFailure;  // there is nothing to hand out yet
+int32_t CPluginC::PluginQueryObject(const GUID& iid, void** out) try {
+    constexpr const char* function = "CPluginC::PluginQueryObject";
+    if (iid != IID_ITesselExport || !out) return kZelFailure;
+
+    const std::scoped_lock lock(query_mutex_);
+    if (tessel_) {
+        LOG_TRACE(function, L"Return tessel");
+        *out = static_cast<ITesselExport*>(tessel_);
+        return kZelSuccess;
+    }
+
+    LOG_TRACE(function, L"Create tessel_ ptr");
+    g_tessel_impl_once.Run(CreateTesselInstance);
+    void* runner = nullptr;
+    Base::CSmartPtr<ITesselExport>(g_tessel_impl)->QueryInterface(iid, &runner);
+    LOG_TRACE(function, L"Create tessel_ ptr success");
+
+    // Init first: if it throws, nobody may get a runner that is not initialised.
+    static_cast<ITesselExport*>(runner)->Init();
+    tessel_ = g_tessel_impl;
+    *out = runner;
+    return kZelSuccess;
+} catch (...) {
+    return kZelFailure;
 }
 
 int32_t CPluginC::PluginSetOption(int32_t option_id, uint64_t value) {

@@ -6,6 +6,8 @@
 #include "Mutex.h"
 #include "ZelObject.h"
 
+class TesselImpl;
+
 // The module's own handle, kept by DllMain.
 extern HMODULE g_hModule;
 
@@ -35,6 +37,8 @@ private:
     bool log_inited_ = false;
     std::atomic<bool> started_ = false;
     std::atomic<uint64_t> option_value_ = 0;
+    TesselImpl* tessel_ = nullptr;  // set once it is initialised; never released
 
     Base::CMutex start_mutex_;  // guards log_inited_ and the set-up
+    Base::CMutex query_mutex_;  // guards tessel_, its creation and its initialisation
 };
