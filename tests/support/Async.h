@@ -9,6 +9,9 @@
 // handle behind in this program's runtime, which would blur the tests that count handles.
 class Async {
 public:
+    // No event says "is waiting", so a call that ought to wait gets this many milliseconds not to.
+    static constexpr DWORD kChanceToOvertake = 200;
+
     explicit Async(std::function<int32_t()> call)
         : call_(std::move(call)), thread_(CreateThread(nullptr, 0, Main, this, 0, nullptr)) {}
     Async(const Async&) = delete;

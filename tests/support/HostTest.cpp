@@ -86,13 +86,11 @@ IPluginC* HostTest::CreatePlugin() {
 void HostTest::ExpectSecondWaits(const std::wstring& held_call,
                                  const std::function<int32_t()>& first,
                                  const std::function<int32_t()>& second) {
-    // No event says "is waiting", so the second call gets this long to overtake if it can.
-    constexpr DWORD kChanceMilliseconds = 200;
     std::atomic<bool> held = false;
     std::optional<Async> rival;
     journal.allow = [&](const std::wstring& call) {
         if (call.find(held_call) != std::wstring::npos && !held.exchange(true)) {
-            EXPECT_FALSE(rival.emplace(second).EndsWithin(kChanceMilliseconds));
+            EXPECT_FALSE(rival.emplace(second).EndsWithin(Async::kChanceToOvertake));
         }
         return true;
     };
