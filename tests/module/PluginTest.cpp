@@ -15,7 +15,11 @@ protected:
 
 TEST_F(Plugin, FileHasOnlyItsExportsTwoImportsAslrDepAndNoBuildPath) {
     const Image image(module);
-    EXPECT_THAT(image.Exports(), UnorderedElementsAre("CreateZelObject"));
+    EXPECT_THAT(
+        image.Exports(),
+        UnorderedElementsAre("CreateZelObject", "Compatible_GetNamedPipeClientProcessId",
+                             "Compatible_GetTickCount64", "Compatible_InitializeCriticalSectionEx",
+                             "Compatible_RegDeleteKeyExW", "Compatible_RegDeleteKeyValueW"));
 
     std::set<std::string> libraries;
     for (const Image::Import& import : image.Imports()) libraries.insert(import.library);
