@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -54,12 +55,14 @@ String& Replace(String& text, const String& pattern, const String& replacement) 
     if (pattern.empty() || pattern == replacement) return text;
 
     String result;
+    result.reserve(text.size());
     size_t start = 0;
     for (size_t hit = text.find(pattern); hit != kNotFound; hit = text.find(pattern, start)) {
         result.append(text, start, hit - start).append(replacement);
         start = hit + pattern.size();
     }
-    return text.replace(0, start, result);
+    text = std::move(result.append(text, start));
+    return text;
 }
 
 template <class String>
