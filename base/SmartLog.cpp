@@ -29,6 +29,7 @@ CSmartLog& CSmartLog::operator<<(std::wstring_view text) {
 }
 
 CSmartLog& CSmartLog::Flush() {
+    stream_.clear();  // a line that has lost pieces for lack of memory must still end
     stream_ << L"\r\n";
     const wchar_t* const text = stream_.GetText();
     if (g_debug_view) OutputDebugStringW(text);

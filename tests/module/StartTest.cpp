@@ -194,5 +194,6 @@ TEST_F(Start, LackOfMemoryAtAnyPointLeavesOneSinkAfterTheNextStart) {
         EXPECT_EQ(plugin->PluginInit(), 0);
         EXPECT_THAT(journal.Calls(L"LogSink.Open"), SizeIs(1));
         EXPECT_THAT(journal.Calls(L"LogSink.Release"), IsEmpty());
+        EXPECT_THAT(journal.Calls(L"LogSink.Write"), Each(EndsWith(L"\r\n)")));
     }
 }
