@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cwctype>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -121,7 +122,11 @@ bool WStringToGuid(const std::wstring& text, GUID& guid) {
     constexpr size_t kFourthGroupLength = 4;
     constexpr size_t kFifthGroupLength = 12;
 
+    // The C runtime would take the digits of other scripts for numbers.
     std::wstring bare = text;
+    std::replace_if(
+        bare.begin(), bare.end(), [](wchar_t unit) { return !iswascii(unit); }, L'?');
+
     std::vector<std::wstring> groups;
     SplitWString(Trim(bare, L"{}"), L"-", groups);
     if (groups.size() != kGroups || groups[3].size() != kFourthGroupLength ||
