@@ -14,6 +14,7 @@
 #include "BaseLibrary.h"
 #include "IPluginC.h"
 #include "ITesselExport.h"
+#include "Observer.h"
 #include "PluginExports.h"
 #include "StringHelpers.h"
 #include "Utf8ToWide.h"
@@ -56,6 +57,17 @@ void Compare(const char* what, double limit, int repeats, const auto& work, cons
     }
     std::ranges::sort(ratios);
     std::printf("%-62s %6.2fx %7.2fx\n", what, ratios[ratios.size() / 2], limit);
+}
+
+// A start reports no failure, and without logging the module would look faster than it is.
+void RequireLogging(ITesselExport* runner, HMODULE base_module) {
+    const auto observe =
+        std::bit_cast<decltype(&SetObserver)>(GetProcAddress(base_module, "SetObserver"));
+    static bool written = false;
+    observe([](const wchar_t*) { return written = true; });
+    runner->Init();
+    observe(nullptr);
+    Require(written);
 }
 
 void BenchRun(ITesselExport* runner) {
@@ -117,17 +129,20 @@ int main() {
     Load(L"ZelBase.x64.dll");
     Load(L"Pelmix.x64.dll");
     auto* const resolver = Create<IApiResolver>(Load(L"ZelBase.win32.x64.dll"), IID_IApiResolver);
-    auto* const sink = Create<ILogSink>(Load(L"BaseModule.x64.dll"), IID_ILogSink);
+    const HMODULE base_module = Load(L"BaseModule.x64.dll");
+    auto* const sink = Create<ILogSink>(base_module, IID_ILogSink);
     const HMODULE module = Load(L"Eng/x64/PluginTessel.x64.dll");
     auto* const plugin = Create<IPluginC>(module, IID_IPluginC);
     plugin->PluginInit();
-    void* runner = nullptr;
-    Require(plugin->PluginQueryObject(IID_ITesselExport, &runner) == 0);
+    void* object = nullptr;
+    plugin->PluginQueryObject(IID_ITesselExport, &object);
+    auto* const runner = static_cast<ITesselExport*>(Require(object));
+    RequireLogging(runner, base_module);
 
     std::printf("%-62s %7s %8s\n", "what / against", "median", "at most");
-    BenchRun(static_cast<ITesselExport*>(runner));
+    BenchRun(runner);
     BenchForwarder(module, resolver);
-    BenchLogLine(static_cast<ITesselExport*>(runner), sink);
+    BenchLogLine(runner, sink);
     BenchGrowth("ReplaceAll, 400,000 matching characters / 40,000",
                 [](std::string& text) { ReplaceAll(text, "a", "bc"); });
     BenchGrowth("TrimToken, 400,000 matching characters / 40,000",
