@@ -50,7 +50,7 @@ std::wstring Utf8ToWide(const char* text) {
     if (!text || !*text) return {};
 
     const size_t length = std::strlen(text);
-    ConvertBuffer buffer(2 * length + 4);
+    ConvertBuffer buffer(2 * length + 4);  // more than any text needs; the converter sees it
     const Base::CScopeExit free_buffer([&] { FreeConvertBuffer(buffer); });
     if (!buffer.storage) return {};
 

@@ -27,7 +27,7 @@ public:
 
     // Slot 8. For IID_ITesselExport, stores the initialised task runner in *out and returns 0; it
     // is always the same object, and the module owns it. Returns -1 and leaves *out as it was for
-    // any other id, if `out` is null, or if memory ran out (the next call then tries again).
+    // any other id, if `out` is null, or if an allocation fails (the next call then tries again).
     virtual int32_t PluginQueryObject(const GUID& iid, void** out) = 0;
 
     // Slot 9.

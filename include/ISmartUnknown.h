@@ -15,6 +15,8 @@ inline constexpr GUID IID_ISmartUnknown = {
 //
 // Each object of the module exists once and stays valid until the module is unloaded, whatever
 // references are taken or given back. Any thread may call any operation, and none throws.
+// A failed allocation becomes a result, but on a heap that gives nothing at all any more the
+// module's C++ runtime cannot raise its exception, and ends the process.
 class ISmartUnknown {
 public:
     // Slot 0. Takes a reference. The module's objects count nothing and return 2.

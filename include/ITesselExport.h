@@ -13,7 +13,7 @@ inline constexpr GUID IID_ITesselExport = {
 //
 // A run blocks its thread, without a time limit, until the client has ended. It returns 0 if the
 // client exited with code 0, else -1; also -1, with nothing left running, if a string is null, the
-// install directory is unknown, the client cannot be started or memory runs out.
+// install directory is unknown, the client cannot be started or an allocation fails.
 //
 // WARNING: the strings go into the client's command line verbatim. The host has to quote anything
 // that holds a blank or comes from outside; otherwise such a string can add options to the client.
@@ -28,7 +28,8 @@ public:
     ZEL_DECLARE_DESTRUCTOR(ITesselExport)
 
     // Slot 7. Works the install directory out, once: the module's path up to its first "\Eng\".
-    // PluginQueryObject has done that already. Always returns 0.
+    // Without one it is the whole path, file name included, under which no client will be found.
+    // PluginQueryObject has done this already. Always returns 0.
     virtual int32_t Init() = 0;
 
     // Slots 8 to 11 are reserved, like those of INorakBase.
