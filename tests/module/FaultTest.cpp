@@ -41,7 +41,7 @@ private:
     int handles_;
 };
 
-TEST_F(WindowsFaults, ModuleFileNameCannotBeRead) {
+TEST_F(WindowsFaults, AnUnreadableModulePathIsLoggedAndRunsFail) {
     const auto failing = REDIRECT(module, GetModuleFileNameW, Failure<DWORD>(0x80000001));
     EXPECT_EQ(GetRunner()->Collect(1, L"", L""), -1);
     EXPECT_THAT(
@@ -51,7 +51,7 @@ TEST_F(WindowsFaults, ModuleFileNameCannotBeRead) {
             L"ERROR TesselImpl::Collect: install dir is unknown"));
 }
 
-TEST_F(WindowsFaults, LongPathDoesNotFit) {
+TEST_F(WindowsFaults, ALongPathThatDoesNotFitIsLoggedAndRunsFail) {
     const auto failing = REDIRECT(module, GetLongPathNameW, [](auto...) {
         SetLastError(122);
         return 1025U;
@@ -62,7 +62,7 @@ TEST_F(WindowsFaults, LongPathDoesNotFit) {
                             L"ERROR TesselImpl::Collect: install dir is unknown"));
 }
 
-TEST_F(WindowsFaults, ClientCannotBeStarted) {
+TEST_F(WindowsFaults, AFailedStartIsLoggedAndRecordsNoTask) {
     const auto failing = REDIRECT(module, CreateProcessW, Failure(740));
     EXPECT_EQ(GetRunner()->Collect(1, L"", L""), -1);
     EXPECT_EQ(GetRunner()->StopCollect(1), -1);
@@ -71,14 +71,14 @@ TEST_F(WindowsFaults, ClientCannotBeStarted) {
                             L"ERROR TesselImpl::StopCollect: get pid failed. task_id=1"));
 }
 
-TEST_F(WindowsFaults, ExitCodeCannotBeRead) {
+TEST_F(WindowsFaults, AnUnreadableExitCodeFailsTheRun) {
     const auto failing = REDIRECT(module, GetExitCodeProcess, Failure(6));
     EXPECT_EQ(GetRunner()->Collect(1, L"", L""), -1);
     EXPECT_THAT(journal.Lines(),
                 Contains(L"TRACE TesselImpl::Collect: process exitcode 4294967295"));
 }
 
-TEST_F(WindowsFaults, ClientCannotBeOpenedOrTerminatedAndALaterStopEndsIt) {
+TEST_F(WindowsFaults, AFailedOpenOrTerminationIsLoggedAndALaterStopWorks) {
     ITesselExport* const runner = GetRunner();
     const Async run([&] { return runner->Collect(1, L"<wait>", L""); });
     const std::wstring pid = std::to_wstring(AwaitTask(1));

@@ -60,6 +60,18 @@ TEST_F(Forwarders, DeleteARealRegistryValueAndKey) {
                 Each(HasSubstr(L"(Advapi32.dll, RegDelete")));
 }
 
+// No real key shows these two apart: a 64-bit process sees the same view whatever it passes.
+TEST_F(Forwarders, PassTheAccessMaskAndTheReservedValueOnInOrder) {
+    LoadBaseLibraries();
+    const auto lookups =
+        REDIRECT(GetModuleHandleW(L"ZelBase.win32.x64.dll"), GetProcAddress, [](auto...) {
+            return std::bit_cast<FARPROC>(+[](HKEY, const wchar_t*, REGSAM access, DWORD reserved) {
+                return 10 * access + reserved;
+            });
+        });
+    EXPECT_EQ(EXPORTED(module, Compatible_RegDeleteKeyExW)(nullptr, L"", 4, 2), 42);
+}
+
 TEST_F(Forwarders, FetchTheResolverOnceThenResolveAtEveryCallWithoutAllocating) {
     LoadBaseLibraries();
     const ULONGLONG before = GetTickCount64();

@@ -52,6 +52,7 @@ TEST_F(Load, AThousandShortRunsRacedByTheirStopsNeitherHangNorLeak) {
     }
     EXPECT_EQ(CountHandles(), handles);
     EXPECT_THAT(journal.Calls(L"LogSink.Write(30"), Contains(HasSubstr(L"exitcode")).Times(kRuns));
+    EXPECT_THAT(journal.Calls(L"LogSink.Write(30"), Contains(HasSubstr(L"exitcode 1")));
 
     journal.Clear();
     for (int32_t id = 1; id <= kRuns; ++id) runner->StopCollect(id);

@@ -31,7 +31,9 @@ TEST_F(Plugin, FileHasOnlyItsExportsTwoImportsAslrDepAndNoBuildPath) {
     std::ostringstream bytes;
     bytes << std::ifstream(install_dir / "Eng/x64/PluginTessel.x64.dll", std::ios::binary).rdbuf();
     EXPECT_TRUE(bytes.view().find("Plugin.cpp") != std::string::npos);
-    EXPECT_TRUE(bytes.view().find("src/PluginTessel") == std::string::npos);
+    for (const std::string folder : {"base", "common", "include", "src"}) {
+        EXPECT_TRUE(bytes.view().find(SOURCE_DIR "/" + folder) == std::string::npos) << folder;
+    }
 }
 
 TEST_F(Plugin, FactoryRefusesOtherIdsAndNullArguments) {

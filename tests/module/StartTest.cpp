@@ -4,6 +4,7 @@
 #include "DebuggerOutput.h"
 #include "FailingAllocation.h"
 #include "HostTest.h"
+#include "ITesselExport.h"
 #include "RecordDebugger.h"
 
 using namespace testing;
@@ -142,6 +143,17 @@ TEST_F(Start, FailsSilentlyWhileAPieceIsMissingAndThenTriesAgain) {
         EXPECT_EQ(StartPlugin(), 0);
         EXPECT_THAT(journal.Lines(), ElementsAre(kReady));
     }
+}
+
+TEST_F(Start, LinesReachTheDebuggerAlthoughTheSinkIsMissing) {
+    Configure("WriteLog=1\nDebugView=1");
+    LoadBaseLibraries();
+    journal.Withhold(L"LogSink.Create");
+    const auto debugger = RecordDebugger(module);
+    StartPlugin();
+    void* runner = nullptr;
+    CreatePlugin()->PluginQueryObject(IID_ITesselExport, &runner);
+    EXPECT_THAT(journal.Calls(L"Debugger"), Contains(HasSubstr(L"Tessel Init Success")));
 }
 
 TEST_F(Start, OneMissingObjectHasAllFourOfItsLibraryFetchedAgain) {

@@ -51,6 +51,24 @@ TEST_F(Stops, OfTwoRunsWithOneIdOnlyTheFirstCanBeStopped) {
     EXPECT_EQ(second.Result(), 0);
 }
 
+TEST_F(Stops, TheTableIsFreeWhileAStopLogsOrTerminates) {
+    const Async run([&] { return runner->Collect(1, L"<wait>", L""); });
+    AwaitTask(1);
+    const auto terminates = REDIRECT(module, TerminateProcess, [&](HANDLE process, UINT code) {
+        runner->StopCollect(2);
+        return TerminateProcess(process, code);
+    });
+    runner->StopCollect(1);
+    run.Result();
+
+    journal.allow = [&](const std::wstring& call) {
+        if (call.ends_with(L"task_id=3\r\n)")) runner->StopCollect(4);
+        return true;
+    };
+    runner->StopCollect(3);
+    EXPECT_THAT(journal.Lines(), IsSupersetOf({EndsWith(L"task_id=2"), EndsWith(L"task_id=4")}));
+}
+
 TEST_F(Stops, ARunCannotGiveItsProcessIdUpWhileAStopOpensIt) {
     const Async run([&] { return runner->Collect(1, L"<wait>", L""); });
     AwaitTask(1);
