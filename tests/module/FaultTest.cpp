@@ -23,7 +23,7 @@ auto Failure(DWORD error) {
 class WindowsFaults : public RunnerTest {
 protected:
     WindowsFaults() {
-        GetRunner()->Collect(0, L"", L"");  // Windows keeps some handles from its first child on
+        WarmUp();
         UnloadModule();
         LoadModule();
         journal.Clear();
@@ -168,7 +168,7 @@ protected:
 };
 
 TEST_F(MemoryFaults, AnyOneAllocationOfAWholeLifeMayFail) {
-    GetRunner()->Collect(0, L"", L"");  // Windows keeps some handles from its first child on
+    WarmUp();
     UnloadModule();
     const int before_idle_load = CountHandles();
     LoadModule();

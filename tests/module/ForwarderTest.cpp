@@ -102,7 +102,7 @@ TEST_F(Forwarders, FailOnlyForTheMomentWithoutMemoryOrAnAddress) {
     }
     journal.Withhold(L"ApiResolver.Resolve");
     ExpectAllFailWithProcNotFound();
-    journal.Withhold(L"nothing");
+    journal.AllowAll();
     EXPECT_NE(Ticks(), 0U);
 }
 

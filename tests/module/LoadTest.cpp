@@ -8,7 +8,7 @@ using namespace testing;
 
 class Load : public RunnerTest {
 protected:
-    Load() { runner->Collect(0, L"", L""); }  // Windows keeps some handles from its first child on
+    Load() { WarmUp(); }
 
     ITesselExport* const runner = GetRunner();
 };

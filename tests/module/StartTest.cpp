@@ -139,7 +139,7 @@ TEST_F(Start, FailsSilentlyWhileAPieceIsMissingAndThenTriesAgain) {
         EXPECT_THAT(journal.Calls(L"Debugger"), IsEmpty());
         EXPECT_THAT(journal.Calls(L"Environment.Release"), SizeIs(environments));
 
-        journal.Withhold(L"nothing");
+        journal.AllowAll();
         EXPECT_EQ(StartPlugin(), 0);
         EXPECT_THAT(journal.Lines(), ElementsAre(kReady));
     }

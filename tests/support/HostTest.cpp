@@ -39,7 +39,7 @@ HostTest::HostTest()
 }
 
 HostTest::~HostTest() {
-    journal.allow = [](const auto&) { return true; };
+    journal.AllowAll();
     if (module) UnloadModule();
     for (const HMODULE library : base_libraries_) FreeLibrary(library);
     std::error_code ignored;
@@ -96,5 +96,5 @@ void HostTest::ExpectSecondWaits(const std::wstring& held_call,
     };
     EXPECT_EQ(first(), 0);
     EXPECT_TRUE(rival && rival->Result() == 0);
-    journal.allow = [](const auto&) { return true; };
+    journal.AllowAll();
 }

@@ -24,7 +24,7 @@ bool Journal::Record(const std::wstring& call) {
         calls_.push_back(call);
     }
     WakeAllConditionVariable(&grown_);
-    return allow(call);
+    return !allow || allow(call);
 }
 
 void Journal::Clear() {

@@ -11,9 +11,11 @@ using Texts = std::vector<std::wstring>;
 // The calls that the stand-in base libraries have got, in order, from all threads.
 class Journal {
 public:
-    // Decides whether a call goes ahead. It runs on the caller's thread, so it can also hold it up.
-    // Set it while no other thread is in the module.
-    std::function<bool(const std::wstring& call)> allow = [](const auto&) { return true; };
+    // If set, decides whether a call goes ahead. It runs on the caller's thread, so it can also
+    // hold the call up. Set it while no other thread is in the module.
+    std::function<bool(const std::wstring& call)> allow;
+
+    void AllowAll() { allow = nullptr; }
 
     // Lets all go ahead but the calls that begin with `prefix`.
     void Withhold(const std::wstring& prefix);

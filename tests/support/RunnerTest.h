@@ -16,6 +16,9 @@ protected:
     // Loads the module unless it is loaded, starts the plugin and gets the task runner.
     ITesselExport* GetRunner();
 
+    // Makes one run. Windows keeps some handles from its first child on, so count them after this.
+    void WarmUp() { GetRunner()->Collect(0, L"", L""); }
+
     // From now on, clients report their command lines.
     void WatchClients();
 
